@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -267,6 +268,13 @@ void NewerOrDamagedRefusedUntouched(Bench& b)
     ASSERT_TRUE(b.Open(b.where)->AddGauge(g));
     auto raw = b.Raw();
     const auto value = [&](const char* sql) { return raw->Run(sql, {}).at(0).at(0).value(); };
+    // A row another program spoilt is refused as typed input would be.
+    raw->Script("UPDATE pl_gauge SET member = 'Hammer'");
+    std::vector<RegisterEntry> all;
+    EXPECT_EQ(b.Open(b.where)->List({}, D("2025-03-10"), all).message,
+              "The gauge register " + b.where + " holds a gauge that fails its checks (id 1): The "
+              "member \"Hammer\" is unknown: GoPlug, NoGoPlug, GoRing, NoGoRing, GoSetPlug or "
+              "NoGoSetPlug.");
     raw->Script("UPDATE pl_register_info SET value = '2' WHERE key = 'schema_version'");
     RegisterResult r;
     EXPECT_FALSE(GaugeRegister::Open(b.where, r));
@@ -536,16 +544,9 @@ TEST_P(CsvText, Rows)
 INSTANTIATE_TEST_SUITE_P(Register, CsvText, testing::ValuesIn(kCsv),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RegisterText, CsvLineReadsBackAndHeadersAreChecked)
+// Writing a row and reading it back is fuzz_register_csv's to check.
+TEST(RegisterText, HeadersAreChecked)
 {
-    const std::vector<std::string> fields = {"a,b",   "say \"x\"", "line\nbreak",
-                                             " pad ", "",          "plain"};
-    std::vector<CsvRow> rows;
-    std::string error;
-    ASSERT_TRUE(ParseCsv(CsvLine(fields) + CsvLine(fields), rows, error));
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1].fields, fields);
-    EXPECT_EQ(rows[1].line, 3);
     CsvLayout l;
     EXPECT_EQ(ReadCsvHeader({"Serial", "thread", "member"}, l),
               "The column \"interval\" is missing.");
@@ -587,15 +588,16 @@ const struct Refused {
     void (*make)(const std::string& path);
     const char* message; // after the path
 } kRefused[] = {
-    {"randomBytes",
+    {"damagedRegister",
      [](const std::string& p) {
-         std::mt19937 random(7);
-         std::string bytes(8192, ' ');
-         for (char& c : bytes)
-             c = static_cast<char>(random());
+         GaugeRecord g = Gauge("D1");
+         RegisterResult r;
+         GaugeRegister::Open(p, r)->AddGauge(g);
+         std::string bytes = ReadTextFile(p); // every page after the first spoilt
+         std::fill(bytes.begin() + 4096, bytes.end(), '\xA5');
          WriteTextFile(p, bytes);
      },
-     " is not a gauge register, or a damaged one: file is not a database."},
+     " is not a gauge register, or a damaged one: database disk image is malformed."},
     {"csvFile", [](const std::string& p) { WriteTextFile(p, "serial,thread\nA,M6\n"); },
      " is not a gauge register, or a damaged one: file is not a database."},
     {"otherProgramsDatabase",
@@ -642,11 +644,8 @@ TEST(RegisterPlace, UnreachableServerNamedWithoutItsPassword)
     EXPECT_FALSE(
         GaugeRegister::Open("postgresql://pl:s3cret@127.0.0.1:1/plant?password=s3cret", r));
     EXPECT_EQ(r.kind, RegisterResult::Kind::Failed);
-    EXPECT_EQ(
-        r.message.rfind("The gauge register postgresql://pl:***@127.0.0.1:1/plant?password=*** "
-                        "cannot be opened: ",
-                        0),
-        0u)
+    EXPECT_TRUE(r.message.starts_with("The gauge register postgresql://pl:***@127.0.0.1:1/plant?"
+                                      "password=*** cannot be opened: "))
         << r.message;
     EXPECT_EQ(r.message.find("s3cret"), std::string::npos);
 }
