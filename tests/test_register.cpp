@@ -18,15 +18,13 @@
 
 namespace {
 
-Date D(const char* iso)
-{
+Date D(const char* iso) {
     Date d;
     EXPECT_TRUE(ParseIsoDate(iso, d)) << iso;
     return d;
 }
 
-GaugeRecord Gauge(const std::string& serial, int interval = 365)
-{
+GaugeRecord Gauge(const std::string& serial, int interval = 365) {
     GaugeRecord g;
     g.serial = serial;
     g.thread = "1/4-20 UNC-2B";
@@ -34,8 +32,7 @@ GaugeRecord Gauge(const std::string& serial, int interval = 365)
     return g;
 }
 
-CalibrationRecord Cal(const char* date, CalVerdict v = CalVerdict::Conforms)
-{
+CalibrationRecord Cal(const char* date, CalVerdict v = CalVerdict::Conforms) {
     CalibrationRecord c;
     c.date = D(date);
     c.operatorName = "A. Ruiz";
@@ -45,8 +42,7 @@ CalibrationRecord Cal(const char* date, CalVerdict v = CalVerdict::Conforms)
     return c;
 }
 
-PgCluster& Cluster()
-{
+PgCluster& Cluster() {
     static PgCluster cluster;
     return cluster;
 }
@@ -55,11 +51,14 @@ enum class Engine { Sqlite, Postgres };
 
 // Table rows print, and their tests are named, as their names.
 const auto ByName = [](const auto& info) { return std::string(info.param.name); };
-void PrintTo(Engine e, std::ostream* os) { *os << (e == Engine::Sqlite ? "SQLite" : "PostgreSQL"); }
+void PrintTo(Engine e, std::ostream* os) {
+    *os << (e == Engine::Sqlite ? "SQLite" : "PostgreSQL");
+}
 template <typename Row>
-    requires requires(const Row& r) { r.name; }
-void PrintTo(const Row& r, std::ostream* os)
-{
+requires requires(const Row& r) {
+    r.name;
+}
+void PrintTo(const Row& r, std::ostream* os) {
     *os << r.name;
 }
 
@@ -71,34 +70,29 @@ struct Bench {
     int made = 0;
     std::string where;
 
-    std::string Fresh()
-    {
+    std::string Fresh() {
         if (engine == Engine::Sqlite) return dir.file("r" + std::to_string(++made) + ".sqlite");
         return Cluster().NewDatabase();
     }
-    std::unique_ptr<GaugeRegister> Open(const std::string& at)
-    {
+    std::unique_ptr<GaugeRegister> Open(const std::string& at) {
         RegisterResult r;
         auto reg = GaugeRegister::Open(at, r);
         EXPECT_TRUE(r) << r.message;
         return reg;
     }
     // The database as another program sees it.
-    std::unique_ptr<SqlConnection> Raw() const
-    {
+    std::unique_ptr<SqlConnection> Raw() const {
         return engine == Engine::Sqlite ? OpenSqlite(where) : OpenPostgres(where);
     }
 };
 
-std::string Lines(GaugeRegister& reg)
-{
+std::string Lines(GaugeRegister& reg) {
     std::string lines;
     EXPECT_TRUE(reg.ExportJsonLines(D("2025-03-10"), lines));
     return lines;
 }
 
-void HostileTextRoundTrips(Bench& b)
-{
+void HostileTextRoundTrips(Bench& b) {
     auto reg = b.Open(b.where);
     GaugeRecord g = Gauge("Q'1\";--");
     g.description = "'); DROP TABLE pl_gauge; --";
@@ -133,8 +127,7 @@ void HostileTextRoundTrips(Bench& b)
     EXPECT_EQ(found.size(), 1u);
 }
 
-void DueDatesByHand(Bench& b)
-{
+void DueDatesByHand(Bench& b) {
     auto reg = b.Open(b.where);
     const Date today = D("2025-03-10");
     for (GaugeRecord g : {Gauge("A", 365), Gauge("B", 365), Gauge("C", 30), Gauge("D", 90)})
@@ -178,8 +171,7 @@ void DueDatesByHand(Bench& b)
     EXPECT_EQ(RegisterListRow(e)[9], "2024-06-01 does not conform"); // A's latest
 }
 
-void RefusalsChangeNothing(Bench& b)
-{
+void RefusalsChangeNothing(Bench& b) {
     auto reg = b.Open(b.where);
     GaugeRecord g = Gauge("G1"), again = Gauge(" G1 ");
     ASSERT_TRUE(reg->AddGauge(g));
@@ -201,8 +193,7 @@ void RefusalsChangeNothing(Bench& b)
     EXPECT_EQ(Lines(*reg), GaugeJsonLine({g, {}, {}, {}, {}}, true) + "\n");
 }
 
-void CsvRoundTripsAndRefusesWhole(Bench& b)
-{
+void CsvRoundTripsAndRefusesWhole(Bench& b) {
     auto reg = b.Open(b.where);
     GaugeRecord g = Gauge("C,1"), q = Gauge("C2", 30);
     g.description = "say \"hi\"";
@@ -241,8 +232,7 @@ void CsvRoundTripsAndRefusesWhole(Bench& b)
     EXPECT_EQ(Lines(*copy), Lines(*reg));
 }
 
-void NewerOrDamagedRefusedUntouched(Bench& b)
-{
+void NewerOrDamagedRefusedUntouched(Bench& b) {
     GaugeRecord g = Gauge("V1");
     ASSERT_TRUE(b.Open(b.where)->AddGauge(g));
     auto raw = b.Raw();
@@ -251,9 +241,10 @@ void NewerOrDamagedRefusedUntouched(Bench& b)
     raw->Script("UPDATE pl_gauge SET member = 'Hammer'");
     std::vector<RegisterEntry> all;
     EXPECT_EQ(b.Open(b.where)->List({}, D("2025-03-10"), all).message,
-              "The gauge register " + b.where + " holds a gauge that fails its checks (id 1): The "
-              "member \"Hammer\" is unknown: GoPlug, NoGoPlug, GoRing, NoGoRing, GoSetPlug or "
-              "NoGoSetPlug.");
+              "The gauge register " + b.where +
+                  " holds a gauge that fails its checks (id 1): The "
+                  "member \"Hammer\" is unknown: GoPlug, NoGoPlug, GoRing, NoGoRing, GoSetPlug or "
+                  "NoGoSetPlug.");
     raw->Script("UPDATE pl_register_info SET value = '2' WHERE key = 'schema_version'");
     RegisterResult r;
     EXPECT_FALSE(GaugeRegister::Open(b.where, r));
@@ -268,8 +259,7 @@ void NewerOrDamagedRefusedUntouched(Bench& b)
     EXPECT_EQ(value("SELECT COUNT(*) FROM pl_register_info"), "1");
 }
 
-void BackupIsTheWholeRegister(Bench& b)
-{
+void BackupIsTheWholeRegister(Bench& b) {
     auto reg = b.Open(b.where);
     GaugeRecord g = Gauge("K1");
     CalibrationRecord c = Cal("2025-01-15");
@@ -291,8 +281,7 @@ void BackupIsTheWholeRegister(Bench& b)
 
 // 8 programs open one new register at once, each adds its gauge and records
 // 200 calibrations, each its own transaction.
-void ParallelWritersLoseNothing(Bench& b)
-{
+void ParallelWritersLoseNothing(Bench& b) {
     std::vector<pid_t> pids;
     const auto writer = [&](int i) {
         RegisterResult r;
@@ -327,8 +316,7 @@ void ParallelWritersLoseNothing(Bench& b)
 // A writer imports batches of 1000 gauges and says when each is committed;
 // killed while importing the third, it leaves whole batches and a database
 // that opens and takes more.
-void KilledWriterLeavesWholeBatches(Bench& b)
-{
+void KilledWriterLeavesWholeBatches(Bench& b) {
     constexpr int kBatch = 1000;
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
@@ -388,8 +376,7 @@ const struct Case {
 
 class RegisterOnBoth : public testing::TestWithParam<std::tuple<Engine, Case>> {};
 
-TEST_P(RegisterOnBoth, Case)
-{
+TEST_P(RegisterOnBoth, Case) {
     const auto& [engine, c] = GetParam();
     ASSERT_TRUE(engine == Engine::Sqlite || Cluster().error().empty()) << Cluster().error();
     Bench b(engine);
@@ -467,8 +454,7 @@ const struct Check {
     // clang-format on
 };
 
-std::string CheckWith(const std::string& field, const std::string& value)
-{
+std::string CheckWith(const std::string& field, const std::string& value) {
     GaugeRecord g = Gauge("S");
     CalibrationRecord c = Cal("2025-01-15");
     const std::map<std::string, std::string*> texts = {
@@ -510,15 +496,13 @@ std::string CheckWith(const std::string& field, const std::string& value)
 
 class RecordChecks : public testing::TestWithParam<Check> {};
 
-TEST_P(RecordChecks, Message)
-{
+TEST_P(RecordChecks, Message) {
     EXPECT_EQ(CheckWith(GetParam().field, GetParam().value), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Register, RecordChecks, testing::ValuesIn(kChecks), ByName);
 
-TEST(RegisterText, JsonLinesAndListRow)
-{
+TEST(RegisterText, JsonLinesAndListRow) {
     RegisterEntry e{Gauge("S\"1"), D("2024-06-01"), CalVerdict::Conforms, D("2024-06-01"),
                     D("2025-06-01")};
     e.gauge.member = GaugeMember::GoSetPlug;
@@ -569,8 +553,7 @@ const struct Refused {
 
 class SqliteFiles : public testing::TestWithParam<Refused> {};
 
-TEST_P(SqliteFiles, RefusedUntouched)
-{
+TEST_P(SqliteFiles, RefusedUntouched) {
     TempDir dir;
     const std::string path = dir.file("gauges.sqlite");
     GetParam().make(path);
@@ -585,8 +568,7 @@ TEST_P(SqliteFiles, RefusedUntouched)
 
 INSTANTIATE_TEST_SUITE_P(Register, SqliteFiles, testing::ValuesIn(kRefused), ByName);
 
-TEST(RegisterPlace, DefaultFileUnderXdgDataHomeOnlyTheUsers)
-{
+TEST(RegisterPlace, DefaultFileUnderXdgDataHomeOnlyTheUsers) {
     TempDir dir;
     ::setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
     RegisterResult r;
@@ -598,8 +580,7 @@ TEST(RegisterPlace, DefaultFileUnderXdgDataHomeOnlyTheUsers)
               std::filesystem::perms::owner_all);
 }
 
-TEST(RegisterPlace, UnreachableServerNamedWithoutItsPassword)
-{
+TEST(RegisterPlace, UnreachableServerNamedWithoutItsPassword) {
     RegisterResult r;
     EXPECT_FALSE(
         GaugeRegister::Open("postgresql://pl:s3cret@127.0.0.1:1/plant?password=s3cret", r));
